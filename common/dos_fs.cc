@@ -1,0 +1,106 @@
+// dos_fs.cc: DOS path lookup over the host layer.
+#include "dos_fs.h"
+
+#include "ascii.h"
+#include "host.h"
+#include "path_parts.h"
+
+namespace {
+
+int compare_folded(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto ca = static_cast<unsigned char>(ascii_upper(a[i]));
+    const auto cb = static_cast<unsigned char>(ascii_upper(b[i]));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+std::string_view parent_of(std::string_view host_path) {
+  const std::size_t slash = host_path.rfind('/');
+  return slash == std::string_view::npos ? std::string_view{} : host_path.substr(0, slash + 1);
+}
+
+// The key of a directory's listing: one spelling per directory however it was reached.
+std::string listing_key(std::string_view dir) {
+  while (dir.size() > 1 && dir.back() == '/') dir.remove_suffix(1);
+  return dir.empty() ? std::string(".") : std::string(dir);
+}
+
+}  // namespace
+
+bool fold_order::operator()(std::string_view a, std::string_view b) const {
+  const int folded = compare_folded(a, b);
+  return folded != 0 ? folded < 0 : a < b;
+}
+bool fold_order::operator()(std::string_view a, key b) const { return compare_folded(a, b.name) < 0; }
+bool fold_order::operator()(key a, std::string_view b) const { return compare_folded(a.name, b) < 0; }
+
+std::string join_host_path(std::string_view dir, std::string_view name) {
+  std::string path(dir);
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += name;
+  return path;
+}
+
+const dos_fs::listing& dos_fs::list(const std::string& host_dir) {
+  const std::string key = listing_key(host_dir);
+  auto [it, fresh] = listings_.try_emplace(key);
+  if (fresh) {
+    if (auto names = host_list_directory(key))
+      for (std::string& name : *names) it->second.insert(std::move(name));
+  }
+  return it->second;
+}
+
+std::string dos_fs::step(const std::string& dir, std::string_view component, bool final) {
+  std::string exact = join_host_path(dir, component);
+  if (component == "." || component == ".." || host_entry_exists(exact)) return exact;
+  const listing& names = list(dir);
+  auto found = names.lower_bound(fold_order::key{component});
+  if (found != names.end() && compare_folded(*found, component) == 0) return join_host_path(dir, *found);
+
+  // DOS drops the trailing dots of a file name: "LEVEL." names LEVEL.
+  const std::size_t kept = component.find_last_not_of('.');
+  if (final && kept != std::string_view::npos && kept + 1 < component.size()) {
+    const std::string_view bare = component.substr(0, kept + 1);
+    std::string bare_exact = join_host_path(dir, bare);
+    if (host_entry_exists(bare_exact)) return bare_exact;
+    found = names.lower_bound(fold_order::key{bare});
+    if (found != names.end() && compare_folded(*found, bare) == 0) return join_host_path(dir, *found);
+  }
+  return exact;
+}
+
+std::string dos_fs::resolve(std::string_view dos_path) {
+  if (dos_path.size() >= 2 && dos_path[1] == ':') dos_path.remove_prefix(2);
+  std::string path = !dos_path.empty() && is_separator(dos_path.front()) ? "/" : "";
+  while (!dos_path.empty()) {
+    const std::size_t sep = dos_path.find_first_of("\\/");
+    const std::string_view component = dos_path.substr(0, sep);
+    dos_path.remove_prefix(sep == std::string_view::npos ? dos_path.size() : sep + 1);
+    if (component.empty()) continue;
+    const bool last = dos_path.find_first_not_of("\\/") == std::string_view::npos;
+    const bool names_file = last && dos_path.empty();  // no separator behind it
+    path = step(path, component, names_file);
+    if (last && !names_file) path += '/';
+  }
+  return path;
+}
+
+std::string dos_fs::lookup(const std::string& host_dir, std::string_view name) { return step(host_dir, name, true); }
+
+std::string dos_fs::beside(std::string_view host_path, std::string_view name) {
+  return lookup(std::string(parent_of(host_path)), name);
+}
+
+void dos_fs::for_each_name(const std::string& host_dir, const std::function<void(const std::string&)>& visit) {
+  for (const std::string& name : list(host_dir)) visit(name);
+}
+
+void dos_fs::created(const std::string& host_path) {
+  const std::string_view dir = parent_of(host_path);
+  const auto it = listings_.find(listing_key(dir));
+  if (it != listings_.end()) it->second.emplace(host_path.substr(dir.size()));
+}

@@ -1,0 +1,61 @@
+// dos_fs.h: DOS paths on the host's file system. A drive letter names the one host file
+// system, "\" and "/" both separate directories, and since the programs upper-case
+// their paths, names are found without regard to case: the exact name wins, otherwise
+// the first entry in byte order that matches ignoring case.
+//
+// Each directory is listed at most once per run and kept, so looking up thousands of
+// files in one directory stays linear in their number.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+/// Orders names by their upper-cased form first and their bytes second, so the names that
+/// match one name ignoring case stand together, the first in byte order leading.
+struct fold_order {
+  using is_transparent = void;
+  struct key {
+    std::string_view name;  ///< compared ignoring case only
+  };
+  bool operator()(std::string_view a, std::string_view b) const;
+  bool operator()(std::string_view a, key b) const;
+  bool operator()(key a, std::string_view b) const;
+};
+
+class dos_fs {
+ public:
+  /// The host path that `dos_path` names. A leading "X:" is dropped ("X:\A" is "/A",
+  /// "X:A" is "A" in the current directory). A component that does not exist as given is
+  /// looked up ignoring case; a final component that ends in dots names the entry without
+  /// them when no entry has the name with them. Components found nowhere stay as given,
+  /// so the result can be created.
+  std::string resolve(std::string_view dos_path);
+
+  /// The host path of `name` (one final component) in host directory `host_dir` ("" is
+  /// the current one), looked up as resolve() does.
+  std::string lookup(const std::string& host_dir, std::string_view name);
+
+  /// The host path of `name` (one final component) in the directory of host path
+  /// `host_path`, looked up as resolve() does.
+  std::string beside(std::string_view host_path, std::string_view name);
+
+  /// Calls `visit` with every name in host directory `host_dir` ("" is the current one),
+  /// in no particular order. Nothing when it cannot be listed.
+  void for_each_name(const std::string& host_dir, const std::function<void(const std::string&)>& visit);
+
+  /// Records that `host_path` now exists, so later lookups ignoring case find it.
+  void created(const std::string& host_path);
+
+ private:
+  using listing = std::set<std::string, fold_order>;
+  const listing& list(const std::string& host_dir);
+  std::string step(const std::string& dir, std::string_view component, bool final);
+
+  std::map<std::string, listing> listings_;
+};
+
+/// `dir` and `name` joined by one "/"; just `name` when `dir` is empty.
+std::string join_host_path(std::string_view dir, std::string_view name);
