@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class byte_source {
  public:
@@ -25,10 +26,10 @@ class byte_sink {
   [[nodiscard]] virtual bool write(std::string_view bytes) = 0;
 };
 
-/// Bytes held in memory, read from the start.
+/// A copy of some bytes, read from the start.
 class memory_source final : public byte_source {
  public:
-  explicit memory_source(std::string_view bytes) : bytes_(bytes) {}
+  explicit memory_source(std::string bytes) : bytes_(std::move(bytes)) {}
   std::optional<std::size_t> read(std::span<char> buffer) override;
   bool rewind() override {
     pos_ = 0;
@@ -36,7 +37,7 @@ class memory_source final : public byte_source {
   }
 
  private:
-  std::string_view bytes_;
+  std::string bytes_;
   std::size_t pos_ = 0;
 };
 
