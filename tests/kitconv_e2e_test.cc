@@ -150,3 +150,21 @@ TEST(Kitconv, ExistingMapInOtherCaseIsReplaced) {
   EXPECT_EQ(zero_cave_map("A"), dir.read("a.map"));
   EXPECT_FALSE(dir.exists("A.MAP"));
 }
+
+TEST(Kitconv, InputAndMapThatAreOneFileUnderTwoNames) {
+  for (const bool symbolic : {true, false}) {
+    SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+    temp_dir dir;
+    dir.write("A.MAP", zero_cave);
+    dir.write("b.cav", zero_cave);
+    if (symbolic)
+      std::filesystem::create_symlink("A.MAP", dir.work() / "a.cav");
+    else
+      std::filesystem::create_hard_link(dir.work() / "A.MAP", dir.work() / "a.cav");
+    const kitconv_run r = kitconv(dir, {"*.cav"});
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("ERROR: Cannot write file A.MAP: it is the input file.\nB.CAV => B.MAP\n", r.console);
+    EXPECT_EQ(zero_cave, dir.read("A.MAP"));
+    EXPECT_EQ(zero_cave_map("B"), dir.read("B.MAP"));
+  }
+}
