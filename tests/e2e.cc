@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -24,6 +23,21 @@ std::string read_file(const fs::path& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+// "HH:MM:SS Mmm dd yyyy", the day padded with a blank.
+bool is_build_stamp(std::string_view stamp) {
+  constexpr std::string_view form = "99:99:99 Mmm _9 9999";
+  constexpr std::string_view months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+  if (stamp.size() != form.size()) return false;
+  for (std::size_t i = 0; i < form.size(); ++i) {
+    const bool digit = stamp[i] >= '0' && stamp[i] <= '9';
+    if ((form[i] == '9' && !digit) || (form[i] == '_' && !digit && stamp[i] != ' ') ||
+        (form[i] != '9' && form[i] != '_' && form[i] != 'M' && form[i] != 'm' && form[i] != stamp[i]))
+      return false;
+  }
+  const std::size_t month = months.find(stamp.substr(9, 3));
+  return month != std::string_view::npos && month % 3 == 0;
 }
 
 }  // namespace
@@ -98,10 +112,8 @@ std::string after_banner(const std::string& output, std::string_view program, st
     return output;
   }
   const std::string banner = output.substr(0, end);
-  const std::regex form(std::string(program) + " " + std::string(version) +
-                        " - Tolvane [0-2][0-9]:[0-5][0-9]:[0-5][0-9] "
-                        "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 1-3][0-9] [0-9]{4}");
-  EXPECT_TRUE(std::regex_match(banner, form)) << banner;
+  const std::string prefix = std::string(program) + " " + std::string(version) + " - Tolvane ";
+  EXPECT_TRUE(banner.rfind(prefix, 0) == 0 && is_build_stamp(banner.substr(prefix.size()))) << banner;
   return output.substr(end + 2);
 }
 
