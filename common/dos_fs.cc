@@ -1,6 +1,9 @@
 // dos_fs.cc: DOS path lookup over the host layer.
 #include "dos_fs.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "ascii.h"
 #include "host.h"
 #include "path_parts.h"
@@ -48,29 +51,43 @@ const dos_fs::listing& dos_fs::list(const std::string& host_dir) {
   const std::string key = listing_key(host_dir);
   auto [it, fresh] = listings_.try_emplace(key);
   if (fresh) {
-    if (auto names = host_list_directory(key))
-      for (std::string& name : *names) it->second.insert(std::move(name));
+    if (auto entries = host_list_directory(key)) {
+      it->second = std::move(*entries);
+      std::sort(it->second.begin(), it->second.end(),
+                [](const host_dir_entry& a, const host_dir_entry& b) { return fold_order()(a.name, b.name); });
+    }
   }
   return it->second;
 }
 
-std::string dos_fs::step(const std::string& dir, std::string_view component, bool final) {
-  std::string exact = join_host_path(dir, component);
-  if (component == "." || component == ".." || host_entry_exists(exact)) return exact;
-  const listing& names = list(dir);
-  auto found = names.lower_bound(fold_order::key{component});
-  if (found != names.end() && compare_folded(*found, component) == 0) return join_host_path(dir, *found);
+namespace {
 
+// The first name of `names` that matches `name` ignoring case, in byte order.
+const std::string* find_folded(const std::vector<host_dir_entry>& names, std::string_view name) {
+  const auto found = std::lower_bound(names.begin(), names.end(), fold_order::key{name},
+                                      [](const host_dir_entry& e, fold_order::key k) { return fold_order()(e.name, k); });
+  return found != names.end() && compare_folded(found->name, name) == 0 ? &found->name : nullptr;
+}
+
+}  // namespace
+
+std::string dos_fs::step(const std::string& dir, std::string_view component, bool final) {
+  const auto find = [&](std::string_view name) -> std::optional<std::string> {
+    std::string exact = join_host_path(dir, name);
+    if (host_entry_exists(exact)) return exact;
+    if (const std::string* folded = find_folded(list(dir), name)) return join_host_path(dir, *folded);
+    // A file this run created after the listing was made has an upper-case name.
+    std::string upper = join_host_path(dir, ascii_upper(name));
+    if (upper != exact && host_entry_exists(upper)) return upper;
+    return std::nullopt;
+  };
+  if (component == "." || component == "..") return join_host_path(dir, component);
+  if (auto found = find(component)) return *found;
   // DOS drops the trailing dots of a file name: "LEVEL." names LEVEL.
   const std::size_t kept = component.find_last_not_of('.');
-  if (final && kept != std::string_view::npos && kept + 1 < component.size()) {
-    const std::string_view bare = component.substr(0, kept + 1);
-    std::string bare_exact = join_host_path(dir, bare);
-    if (host_entry_exists(bare_exact)) return bare_exact;
-    found = names.lower_bound(fold_order::key{bare});
-    if (found != names.end() && compare_folded(*found, bare) == 0) return join_host_path(dir, *found);
-  }
-  return exact;
+  if (final && kept != std::string_view::npos && kept + 1 < component.size())
+    if (auto found = find(component.substr(0, kept + 1))) return *found;
+  return join_host_path(dir, component);
 }
 
 std::string dos_fs::resolve(std::string_view dos_path) {
@@ -95,12 +112,6 @@ std::string dos_fs::beside(std::string_view host_path, std::string_view name) {
   return lookup(std::string(parent_of(host_path)), name);
 }
 
-void dos_fs::for_each_name(const std::string& host_dir, const std::function<void(const std::string&)>& visit) {
-  for (const std::string& name : list(host_dir)) visit(name);
-}
-
-void dos_fs::created(const std::string& host_path) {
-  const std::string_view dir = parent_of(host_path);
-  const auto it = listings_.find(listing_key(dir));
-  if (it != listings_.end()) it->second.emplace(host_path.substr(dir.size()));
+void dos_fs::for_each_entry(const std::string& host_dir, const std::function<void(const host_dir_entry&)>& visit) {
+  for (const host_dir_entry& entry : list(host_dir)) visit(entry);
 }

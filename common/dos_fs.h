@@ -4,14 +4,18 @@
 // the first entry in byte order that matches ignoring case.
 //
 // Each directory is listed at most once per run and kept, so looking up thousands of
-// files in one directory stays linear in their number.
+// files in one directory stays linear in their number. A listing is not updated when
+// the run creates files; the programs create upper-case names, which a lookup tries
+// as such when the listing has no match.
 #pragma once
 
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "host.h"
 
 /// Orders names by their upper-cased form first and their bytes second, so the names that
 /// match one name ignoring case stand together, the first in byte order leading.
@@ -42,15 +46,12 @@ class dos_fs {
   /// `host_path`, looked up as resolve() does.
   std::string beside(std::string_view host_path, std::string_view name);
 
-  /// Calls `visit` with every name in host directory `host_dir` ("" is the current one),
-  /// in no particular order. Nothing when it cannot be listed.
-  void for_each_name(const std::string& host_dir, const std::function<void(const std::string&)>& visit);
-
-  /// Records that `host_path` now exists, so later lookups ignoring case find it.
-  void created(const std::string& host_path);
+  /// Calls `visit` with every entry of host directory `host_dir` ("" is the current
+  /// one), in no particular order. Nothing when it cannot be listed.
+  void for_each_entry(const std::string& host_dir, const std::function<void(const host_dir_entry&)>& visit);
 
  private:
-  using listing = std::set<std::string, fold_order>;
+  using listing = std::vector<host_dir_entry>;  // sorted by fold_order of the names
   const listing& list(const std::string& host_dir);
   std::string step(const std::string& dir, std::string_view component, bool final);
 

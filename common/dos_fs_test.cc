@@ -59,12 +59,11 @@ TEST_F(DosFsTest, TrailingDotsAreDroppedWhenNoEntryHasThem) {
   EXPECT_EQ("missing.", dos.resolve("missing."));
 }
 
-TEST_F(DosFsTest, CreatedFilesAreFoundIgnoringCase) {
+TEST_F(DosFsTest, UpperCaseFilesCreatedAfterTheListingAreFound) {
   touch("a.cav");
   dos_fs dos;
   EXPECT_EQ("b.map", dos.resolve("b.map"));  // lists the directory
   touch("B.MAP");
-  dos.created("B.MAP");
   EXPECT_EQ("B.MAP", dos.resolve("b.map"));
   EXPECT_EQ("A.MAP", dos.beside("a.cav", "A.MAP"));
   EXPECT_EQ("./a.cav", dos.beside("./x", "A.CAV"));

@@ -70,6 +70,36 @@ std::optional<std::string_view> text_reader::read_line(std::size_t max_chars) {
   }
 }
 
+std::optional<std::string_view> text_reader::next_line_starting_with(char first, std::size_t max_chars) {
+  if (max_chars == 0) return std::nullopt;
+  // pos_ always stands at the start of a line or of a piece of a long line. A character
+  // `first` starts a piece when its distance from the start of its line (or from pos_,
+  // when no line feed lies between) is a multiple of max_chars.
+  std::size_t search = pos_;
+  for (;;) {
+    if (state_ == input::failed) return std::nullopt;
+    const std::string_view text(text_.data(), text_.size());
+    const std::size_t at = text.find(first, search);
+    if (at == std::string_view::npos) {
+      // No candidate here: move to the start of the last piece, then read on.
+      const std::size_t lf = text.rfind('\n');
+      const std::size_t line = lf == std::string_view::npos || lf < pos_ ? pos_ : lf + 1;
+      pos_ = line + (text.size() - line) / max_chars * max_chars;
+      search = text_.size() - pos_;  // relative, since fill() may move the text
+      if (!fill()) return std::nullopt;
+      search += pos_;
+      continue;
+    }
+    const std::size_t lf = text.rfind('\n', at);
+    const std::size_t line = lf == std::string_view::npos || lf < pos_ ? pos_ : lf + 1;
+    if ((at - line) % max_chars == 0) {
+      pos_ = at;
+      return read_line(max_chars);
+    }
+    search = at + 1;
+  }
+}
+
 bool text_reader::rewind() {
   pos_ = 0;
   if (whole_ && state_ != input::failed) {

@@ -25,6 +25,11 @@ class text_reader {
   /// interrupted by the error is lost too). The view lasts until the next call.
   [[nodiscard]] std::optional<std::string_view> read_line(std::size_t max_chars);
 
+  /// The next line that begins with `first`, as read_line(max_chars) would deliver it;
+  /// the lines before it are skipped. Nothing when no further line begins with `first`.
+  /// Much faster than reading every line when such lines are rare.
+  [[nodiscard]] std::optional<std::string_view> next_line_starting_with(char first, std::size_t max_chars);
+
   /// Back to the first byte; an end or a read error met earlier no longer counts.
   /// False when the source cannot rewind.
   [[nodiscard]] bool rewind();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,4 +88,32 @@ TEST(TextWriter, EveryLineFeedBecomesCrLf) {
     EXPECT_TRUE(writer.flush());
   }
   EXPECT_EQ("a\r\nb\r\r\n\r\n", sink.bytes);
+}
+
+// next_line_starting_with must give exactly the lines that reading every line and keeping
+// those that begin with "[" gives, long lines in pieces and refills of the buffer included.
+TEST(TextReader, SkippingToALineAgreesWithReadingEveryLine) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 20; ++round) {
+    std::string text;
+    while (text.size() < 150000) {
+      const std::size_t length = random() % 3 == 0 ? random() % 700 : random() % 30;
+      for (std::size_t i = 0; i < length; ++i) {
+        const unsigned pick = random() % 40;
+        text += pick == 0 ? '[' : pick == 1 ? '\r' : static_cast<char>('a' + pick % 26);
+      }
+      text += '\n';
+    }
+    if (round % 5 == 4) text[random() % text.size()] = ctrl_z;
+    for (const std::size_t max_chars : {std::size_t{255}, std::size_t{7}}) {
+      SCOPED_TRACE(std::to_string(round) + " max " + std::to_string(max_chars));
+      memory_source all_source(text), skip_source(text);
+      text_reader all(all_source), skip(skip_source, round % 2 ? 1 << 20 : 0);
+      std::vector<std::string> expected, got;
+      while (const auto line = all.read_line(max_chars))
+        if (line->front() == '[') expected.emplace_back(*line);
+      while (const auto line = skip.next_line_starting_with('[', max_chars)) got.emplace_back(*line);
+      ASSERT_EQ(expected, got);
+    }
+  }
 }

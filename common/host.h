@@ -59,5 +59,10 @@ bool host_entry_exists(const std::string& path);
 std::optional<file_identity> host_identity(const std::string& path);
 /// Removes the file `path` names (a symbolic link itself, not its target).
 bool host_remove(const std::string& path);
-/// The names in directory `path`, "." and ".." left out; nothing when it cannot be listed.
-std::optional<std::vector<std::string>> host_list_directory(const std::string& path);
+/// One name in a directory listing.
+struct host_dir_entry {
+  std::string name;
+  bool regular = false;  ///< known to be a regular file without a further look; false also when unknown
+};
+/// The entries of directory `path`, "." and ".." left out; nothing when it cannot be listed.
+std::optional<std::vector<host_dir_entry>> host_list_directory(const std::string& path);

@@ -18,14 +18,17 @@ file_identity identity_of(const struct stat& st) {
 }  // namespace
 
 std::optional<host_file> host_file::open_read(const std::string& path) {
-  // Non-blocking for the open only, so a FIFO without a writer cannot hang the open.
+  // Non-blocking for the open only, so a FIFO without a writer cannot hang the open;
+  // regular files ignore the flag, so only other files need it cleared.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return std::nullopt;
   host_file file(fd);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) return std::nullopt;
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return std::nullopt;
+  if (!S_ISREG(st.st_mode)) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return std::nullopt;
+  }
   return file;
 }
 
@@ -103,14 +106,15 @@ std::optional<file_identity> host_identity(const std::string& path) {
 
 bool host_remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
-std::optional<std::vector<std::string>> host_list_directory(const std::string& path) {
+std::optional<std::vector<host_dir_entry>> host_list_directory(const std::string& path) {
   DIR* dir = ::opendir(path.c_str());
   if (!dir) return std::nullopt;
-  std::vector<std::string> names;
+  std::vector<host_dir_entry> entries;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
-    if (name != "." && name != "..") names.emplace_back(name);
+    // d_type saves a stat per file where the file system fills it in.
+    if (name != "." && name != "..") entries.push_back({std::string(name), entry->d_type == DT_REG});
   }
   ::closedir(dir);
-  return names;
+  return entries;
 }

@@ -37,7 +37,7 @@ void write_bare_keyword(text_writer& out, std::string_view keyword) {
 
 bool is_input_file(std::string_view input_path, const host_file& input, const std::string& map_host_path) {
   if (ascii_iequal(full_extension(input_path), map_extension)) return true;
-  const auto map_identity = host_identity(map_host_path);
+  const auto map_identity = host_identity(map_host_path);  // usually missing: nothing more to ask
   return map_identity && map_identity == input.identity();
 }
 

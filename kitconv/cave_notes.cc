@@ -1,5 +1,5 @@
 // cave_notes.cc: the notes scan, a small machine of two states: scanning for the cave's
-// header, and copying the section under it until a line that begins with "[".
+// header (the outer loop), and copying the section under it (the inner one).
 #include "cave_notes.h"
 
 #include "ascii.h"
@@ -23,18 +23,15 @@ void append_cave_notes(std::string_view cave_path, text_reader* notes, text_writ
   const std::string key = section_key(cave_path);
   if (!notes || !notes->rewind()) return;
 
-  bool copying = false;
-  while (const auto line = notes->read_line(notes_line_chars)) {
-    if (copying) {
-      // A "[" ends the section and is used up here, even when it heads another section
-      // of this cave.
-      if (line->front() == '[')
-        copying = false;
-      else if (line->front() != ';')
-        map.put(*line);
-    } else if (is_header_for(*line, key)) {
-      print(console, {" (Entry Found)"});
-      copying = true;
+  // Scanning: only lines that begin with "[" can be the cave's header.
+  while (const auto header = notes->next_line_starting_with('[', notes_line_chars)) {
+    if (!is_header_for(*header, key)) continue;
+    print(console, {" (Entry Found)"});
+    // Copying, up to a line that begins with "[": that line ends the section and is used
+    // up here, even when it heads another section of this cave.
+    while (const auto line = notes->read_line(notes_line_chars)) {
+      if (line->front() == '[') break;
+      if (line->front() != ';') map.put(*line);
     }
   }
 }

@@ -39,7 +39,6 @@ bool convert_cave(const cave_run& run, std::string_view path, const std::string&
     report_cannot_write(run.console, map_path);
     return false;
   }
-  run.fs.created(map_host_path);
   print(run.console, {path, " => ", map_path});
 
   text_writer out(*map);

@@ -15,8 +15,8 @@ namespace {
 
 std::string_view host_name(std::string_view host_path) { return host_path.substr(host_path.rfind('/') + 1); }
 
-bool is_ordinary(std::string_view name, const std::string& host_path) {
-  return !name.empty() && name.front() != '.' && host_entry_kind(host_path) == entry_kind::regular;
+bool is_ordinary(std::string_view name, const std::string& host_path, bool known_regular) {
+  return !name.empty() && name.front() != '.' && (known_regular || host_entry_kind(host_path) == entry_kind::regular);
 }
 
 }  // namespace
@@ -29,20 +29,21 @@ void walk_pattern(dos_fs& fs, std::string_view pattern, const std::function<void
   const std::string_view last = final_component(pattern);
   const std::string_view dos_dir = pattern.substr(0, pattern.size() - last.size());
   const std::string host_dir = dos_dir.empty() ? std::string() : fs.resolve(dos_dir);
-  const auto visit = [&](std::string_view name) {
+  const auto visit = [&](std::string_view name, bool known_regular) {
     const std::string host_path = join_host_path(host_dir, name);
-    if (!is_ordinary(name, host_path)) return;
+    if (!is_ordinary(name, host_path, known_regular)) return;
     action({ascii_upper(std::string(dos_dir) + std::string(name)), host_path});
   };
 
   if (!has_wildcards(last)) {
-    if (!last.empty()) visit(host_name(fs.lookup(host_dir, last)));
+    if (!last.empty()) visit(host_name(fs.lookup(host_dir, last)), false);
     return;
   }
-  std::vector<std::string> names;
-  fs.for_each_name(host_dir, [&](const std::string& name) {
-    if (dos_wildcard_match(last, name)) names.push_back(name);
+  std::vector<host_dir_entry> matches;
+  fs.for_each_entry(host_dir, [&](const host_dir_entry& entry) {
+    if (dos_wildcard_match(last, entry.name)) matches.push_back(entry);
   });
-  std::sort(names.begin(), names.end());
-  for (const std::string& name : names) visit(name);
+  std::sort(matches.begin(), matches.end(),
+            [](const host_dir_entry& a, const host_dir_entry& b) { return a.name < b.name; });
+  for (const host_dir_entry& entry : matches) visit(entry.name, entry.regular);
 }
