@@ -7,6 +7,8 @@
 
 constexpr char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+constexpr char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 /// `text` with "a" to "z" turned into capitals.
 inline std::string ascii_upper(std::string_view text) {
   std::string out(text);

@@ -62,32 +62,39 @@ const dos_fs::listing& dos_fs::list(const std::string& host_dir) {
 
 namespace {
 
-// The first name of `names` that matches `name` ignoring case, in byte order.
-const std::string* find_folded(const std::vector<host_dir_entry>& names, std::string_view name) {
-  const auto found = std::lower_bound(names.begin(), names.end(), fold_order::key{name},
-                                      [](const host_dir_entry& e, fold_order::key k) { return fold_order()(e.name, k); });
-  return found != names.end() && compare_folded(found->name, name) == 0 ? &found->name : nullptr;
+// The name of `names` that `name` finds: the same name if listed, otherwise the first
+// in byte order that matches it ignoring case; nothing when none matches.
+const std::string* find_listed(const std::vector<host_dir_entry>& names, std::string_view name) {
+  auto it = std::lower_bound(names.begin(), names.end(), fold_order::key{name},
+                             [](const host_dir_entry& e, fold_order::key k) { return fold_order()(e.name, k); });
+  const std::string* first = nullptr;
+  for (; it != names.end() && compare_folded(it->name, name) == 0; ++it) {
+    if (it->name == name) return &it->name;
+    if (!first) first = &it->name;
+  }
+  return first;
 }
 
 }  // namespace
 
-std::string dos_fs::step(const std::string& dir, std::string_view component, bool final) {
+host_lookup dos_fs::step(const std::string& dir, std::string_view component, bool final) {
   const auto find = [&](std::string_view name) -> std::optional<std::string> {
+    if (const std::string* listed = find_listed(list(dir), name)) return join_host_path(dir, *listed);
+    // Not listed: created since the listing (this run creates upper-case names), or the
+    // directory cannot be listed.
     std::string exact = join_host_path(dir, name);
     if (host_entry_exists(exact)) return exact;
-    if (const std::string* folded = find_folded(list(dir), name)) return join_host_path(dir, *folded);
-    // A file this run created after the listing was made has an upper-case name.
     std::string upper = join_host_path(dir, ascii_upper(name));
     if (upper != exact && host_entry_exists(upper)) return upper;
     return std::nullopt;
   };
-  if (component == "." || component == "..") return join_host_path(dir, component);
-  if (auto found = find(component)) return *found;
+  if (component == "." || component == "..") return {join_host_path(dir, component), true};
+  if (auto found = find(component)) return {std::move(*found), true};
   // DOS drops the trailing dots of a file name: "LEVEL." names LEVEL.
   const std::size_t kept = component.find_last_not_of('.');
   if (final && kept != std::string_view::npos && kept + 1 < component.size())
-    if (auto found = find(component.substr(0, kept + 1))) return *found;
-  return join_host_path(dir, component);
+    if (auto found = find(component.substr(0, kept + 1))) return {std::move(*found), true};
+  return {join_host_path(dir, component), false};
 }
 
 std::string dos_fs::resolve(std::string_view dos_path) {
@@ -100,15 +107,15 @@ std::string dos_fs::resolve(std::string_view dos_path) {
     if (component.empty()) continue;
     const bool last = dos_path.find_first_not_of("\\/") == std::string_view::npos;
     const bool names_file = last && dos_path.empty();  // no separator behind it
-    path = step(path, component, names_file);
+    path = step(path, component, names_file).path;
     if (last && !names_file) path += '/';
   }
   return path;
 }
 
-std::string dos_fs::lookup(const std::string& host_dir, std::string_view name) { return step(host_dir, name, true); }
+host_lookup dos_fs::lookup(const std::string& host_dir, std::string_view name) { return step(host_dir, name, true); }
 
-std::string dos_fs::beside(std::string_view host_path, std::string_view name) {
+host_lookup dos_fs::beside(std::string_view host_path, std::string_view name) {
   return lookup(std::string(parent_of(host_path)), name);
 }
 

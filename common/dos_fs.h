@@ -29,6 +29,12 @@ struct fold_order {
   bool operator()(key a, std::string_view b) const;
 };
 
+/// Where a name was found on the host.
+struct host_lookup {
+  std::string path;    ///< the host path, as given when nothing was found
+  bool found = false;  ///< an entry of that name exists
+};
+
 class dos_fs {
  public:
   /// The host path that `dos_path` names. A leading "X:" is dropped ("X:\A" is "/A",
@@ -40,11 +46,11 @@ class dos_fs {
 
   /// The host path of `name` (one final component) in host directory `host_dir` ("" is
   /// the current one), looked up as resolve() does.
-  std::string lookup(const std::string& host_dir, std::string_view name);
+  host_lookup lookup(const std::string& host_dir, std::string_view name);
 
   /// The host path of `name` (one final component) in the directory of host path
   /// `host_path`, looked up as resolve() does.
-  std::string beside(std::string_view host_path, std::string_view name);
+  host_lookup beside(std::string_view host_path, std::string_view name);
 
   /// Calls `visit` with every entry of host directory `host_dir` ("" is the current
   /// one), in no particular order. Nothing when it cannot be listed.
@@ -53,7 +59,7 @@ class dos_fs {
  private:
   using listing = std::vector<host_dir_entry>;  // sorted by fold_order of the names
   const listing& list(const std::string& host_dir);
-  std::string step(const std::string& dir, std::string_view component, bool final);
+  host_lookup step(const std::string& dir, std::string_view component, bool final);
 
   std::map<std::string, listing> listings_;
 };

@@ -65,6 +65,8 @@ TEST_F(DosFsTest, UpperCaseFilesCreatedAfterTheListingAreFound) {
   EXPECT_EQ("b.map", dos.resolve("b.map"));  // lists the directory
   touch("B.MAP");
   EXPECT_EQ("B.MAP", dos.resolve("b.map"));
-  EXPECT_EQ("A.MAP", dos.beside("a.cav", "A.MAP"));
-  EXPECT_EQ("./a.cav", dos.beside("./x", "A.CAV"));
+  EXPECT_EQ("A.MAP", dos.beside("a.cav", "A.MAP").path);
+  EXPECT_FALSE(dos.beside("a.cav", "A.MAP").found);
+  EXPECT_EQ("./a.cav", dos.beside("./x", "A.CAV").path);
+  EXPECT_TRUE(dos.beside("./x", "A.CAV").found);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,10 +26,11 @@ class text_reader {
   /// interrupted by the error is lost too). The view lasts until the next call.
   [[nodiscard]] std::optional<std::string_view> read_line(std::size_t max_chars);
 
-  /// The next line that begins with `first`, as read_line(max_chars) would deliver it;
-  /// the lines before it are skipped. Nothing when no further line begins with `first`.
+  /// The next line whose first characters equal `prefix` ignoring the case of "a" to "z",
+  /// as read_line(max_chars) would deliver it; the lines before it are skipped. Nothing
+  /// when no further line has the prefix, or when it is empty or longer than max_chars.
   /// Much faster than reading every line when such lines are rare.
-  [[nodiscard]] std::optional<std::string_view> next_line_starting_with(char first, std::size_t max_chars);
+  [[nodiscard]] std::optional<std::string_view> next_line_with_prefix(std::string_view prefix, std::size_t max_chars);
 
   /// Back to the first byte; an end or a read error met earlier no longer counts.
   /// False when the source cannot rewind.
@@ -40,10 +42,25 @@ class text_reader {
   // can come (end, Ctrl-Z, or a read error).
   bool fill();
 
+  // A growable block of bytes that is never filled with zeros first (a level file is
+  // megabytes, read a block at a time).
+  class byte_buffer {
+   public:
+    char* data() { return bytes_.get(); }
+    std::size_t size() const { return size_; }
+    /// Room for `n` more bytes behind size(), which set_size() then takes in.
+    char* reserve_tail(std::size_t n);
+    void set_size(std::size_t n) { size_ = n; }
+    void erase_front(std::size_t n);
+
+   private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t size_ = 0, capacity_ = 0;
+  };
+
   byte_source* source_;
   std::size_t keep_whole_;
-  std::string text_;  // decoded text not yet handed out, from pos_ on
-  std::string raw_;   // one block as read
+  byte_buffer text_;  // decoded text; what is not yet handed out starts at pos_
   std::size_t pos_ = 0;
   bool whole_ = true;  // text_ begins at the first byte of the input
   input state_ = input::open;

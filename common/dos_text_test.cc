@@ -1,5 +1,7 @@
 #include "dos_text.h"
 
+#include "ascii.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -90,8 +92,8 @@ TEST(TextWriter, EveryLineFeedBecomesCrLf) {
   EXPECT_EQ("a\r\nb\r\r\n\r\n", sink.bytes);
 }
 
-// next_line_starting_with must give exactly the lines that reading every line and keeping
-// those that begin with "[" gives, long lines in pieces and refills of the buffer included.
+// next_line_with_prefix must give exactly the lines that reading every line and keeping
+// those that begin with the prefix gives, long lines in pieces, buffer refills included.
 TEST(TextReader, SkippingToALineAgreesWithReadingEveryLine) {
   std::mt19937 random(7);
   for (int round = 0; round < 20; ++round) {
@@ -100,20 +102,23 @@ TEST(TextReader, SkippingToALineAgreesWithReadingEveryLine) {
       const std::size_t length = random() % 3 == 0 ? random() % 700 : random() % 30;
       for (std::size_t i = 0; i < length; ++i) {
         const unsigned pick = random() % 40;
-        text += pick == 0 ? '[' : pick == 1 ? '\r' : static_cast<char>('a' + pick % 26);
+        text += pick == 0 ? '[' : pick == 1 ? '\r' : pick == 2 ? 'A' : pick == 3 ? '\n' : static_cast<char>('a' + pick % 3);
       }
       text += '\n';
     }
     if (round % 5 == 4) text[random() % text.size()] = ctrl_z;
     for (const std::size_t max_chars : {std::size_t{255}, std::size_t{7}}) {
-      SCOPED_TRACE(std::to_string(round) + " max " + std::to_string(max_chars));
-      memory_source all_source(text), skip_source(text);
-      text_reader all(all_source), skip(skip_source, round % 2 ? 1 << 20 : 0);
-      std::vector<std::string> expected, got;
-      while (const auto line = all.read_line(max_chars))
-        if (line->front() == '[') expected.emplace_back(*line);
-      while (const auto line = skip.next_line_starting_with('[', max_chars)) got.emplace_back(*line);
-      ASSERT_EQ(expected, got);
+      for (const std::string_view prefix : {"[", "[a", "[Ab", "a", "[a\n", "[aaaaaa"}) {
+        SCOPED_TRACE(std::to_string(round) + " max " + std::to_string(max_chars) + " prefix " + std::string(prefix));
+        memory_source all_source(text), skip_source(text);
+        text_reader all(all_source), skip(skip_source, round % 2 ? 1 << 20 : 0);
+        std::vector<std::string> expected, got;
+        while (const auto line = all.read_line(max_chars))
+          if (line->size() >= prefix.size() && ascii_iequal(line->substr(0, prefix.size()), prefix))
+            expected.emplace_back(*line);
+        while (const auto line = skip.next_line_with_prefix(prefix, max_chars)) got.emplace_back(*line);
+        ASSERT_EQ(expected, got);
+      }
     }
   }
 }

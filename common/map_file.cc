@@ -35,9 +35,10 @@ void write_bare_keyword(text_writer& out, std::string_view keyword) {
   out.put('\n');
 }
 
-bool is_input_file(std::string_view input_path, const host_file& input, const std::string& map_host_path) {
+bool is_input_file(std::string_view input_path, const host_file& input, const host_lookup& map) {
   if (ascii_iequal(full_extension(input_path), map_extension)) return true;
-  const auto map_identity = host_identity(map_host_path);  // usually missing: nothing more to ask
+  if (!map.found) return false;
+  const auto map_identity = host_identity(map.path);
   return map_identity && map_identity == input.identity();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dos_fs.h"
 #include "dos_text.h"
 #include "host.h"
 
@@ -19,10 +20,9 @@ void write_keyword(text_writer& out, std::string_view keyword, std::string_view 
 /// "keyword\n"
 void write_bare_keyword(text_writer& out, std::string_view keyword);
 
-/// True when creating map file `map_host_path` would empty the open input file: the
-/// input's extension is ".MAP" in any letter case, or both names are one file.
-[[nodiscard]] bool is_input_file(std::string_view input_path, const host_file& input,
-                                 const std::string& map_host_path);
+/// True when creating map file `map` would empty the open input file: the input's
+/// extension is ".MAP" in any letter case, or both names are one file.
+[[nodiscard]] bool is_input_file(std::string_view input_path, const host_file& input, const host_lookup& map);
 
 /// Writes out and closes the map file; when any write or the close failed, removes the
 /// incomplete file and returns false.

@@ -2,17 +2,8 @@
 // header (the outer loop), and copying the section under it (the inner one).
 #include "cave_notes.h"
 
-#include "ascii.h"
 #include "messages.h"
 #include "path_parts.h"
-
-namespace {
-
-bool is_header_for(std::string_view line, std::string_view key) {
-  return line.size() >= key.size() && ascii_iequal(line.substr(0, key.size()), key);
-}
-
-}  // namespace
 
 std::string section_key(std::string_view cave_path) {
   const path_parts parts = split_path(final_component(cave_path));
@@ -23,9 +14,9 @@ void append_cave_notes(std::string_view cave_path, text_reader* notes, text_writ
   const std::string key = section_key(cave_path);
   if (!notes || !notes->rewind()) return;
 
-  // Scanning: only lines that begin with "[" can be the cave's header.
-  while (const auto header = notes->next_line_starting_with('[', notes_line_chars)) {
-    if (!is_header_for(*header, key)) continue;
+  // Scanning: a header begins with the key, in any letter case; what follows it does
+  // not count.
+  while (notes->next_line_with_prefix(key, notes_line_chars)) {
     print(console, {" (Entry Found)"});
     // Copying, up to a line that begins with "[": that line ends the section and is used
     // up here, even when it heads another section of this cave.

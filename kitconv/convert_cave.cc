@@ -29,8 +29,9 @@ bool convert_cave(const cave_run& run, std::string_view path, const std::string&
   }
 
   const std::string map_path = force_extension(path, map_extension);
-  const std::string map_host_path = run.fs.beside(host_path, final_component(map_path));
-  if (is_input_file(path, *cave, map_host_path)) {
+  const host_lookup map_host = run.fs.beside(host_path, final_component(map_path));
+  const std::string& map_host_path = map_host.path;
+  if (is_input_file(path, *cave, map_host)) {
     report_is_input_file(run.console, map_path);
     return false;
   }

@@ -36,7 +36,7 @@ void walk_pattern(dos_fs& fs, std::string_view pattern, const std::function<void
   };
 
   if (!has_wildcards(last)) {
-    if (!last.empty()) visit(host_name(fs.lookup(host_dir, last)), false);
+    if (!last.empty()) visit(host_name(fs.lookup(host_dir, last).path), false);
     return;
   }
   std::vector<host_dir_entry> matches;

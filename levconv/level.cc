@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 #include "map_file.h"
 
@@ -21,6 +20,23 @@ constexpr std::array<char, 256> make_cell_table() {
 constexpr std::array<char, 256> cell_table = make_cell_table();
 
 constexpr std::int16_t wrap16(int value) { return static_cast<std::int16_t>(value); }
+
+// translate_cell over `n` characters; eight at a time, since a level file holds millions.
+void translate_cells(const char* in, char* out, std::size_t n) {
+  const auto cell = [](char c) { return cell_table[static_cast<unsigned char>(c)]; };
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    out[i] = cell(in[i]);
+    out[i + 1] = cell(in[i + 1]);
+    out[i + 2] = cell(in[i + 2]);
+    out[i + 3] = cell(in[i + 3]);
+    out[i + 4] = cell(in[i + 4]);
+    out[i + 5] = cell(in[i + 5]);
+    out[i + 6] = cell(in[i + 6]);
+    out[i + 7] = cell(in[i + 7]);
+  }
+  for (; i < n; ++i) out[i] = cell(in[i]);
+}
 
 bool is_c_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
@@ -77,15 +93,15 @@ void convert_level(text_reader& level, text_writer& map) {
   write_bare_keyword(map, "mapstart");
 
   // The header view dies with the next read; everything taken from it is written by now.
-  std::string row;
+  std::array<char, level_line_chars> row{};
   for (int r = 0; r < height; ++r) {
     const auto line = level.read_line(level_line_chars);
     if (!line) return;  // too few rows: no "mapend"
-    row.assign(*line);
     // Only the characters before the line feed are cells: a short row keeps its line end.
-    const std::size_t cells = std::min<std::size_t>(std::max<int>(width, 0), row.size() - (row.back() == '\n'));
-    std::transform(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(cells), row.begin(), translate_cell);
-    map.put(row);
+    const std::size_t cells = std::min<std::size_t>(std::max<int>(width, 0), line->size() - (line->back() == '\n'));
+    translate_cells(line->data(), row.data(), cells);
+    std::copy(line->begin() + cells, line->end(), row.begin() + cells);
+    map.put(std::string_view(row.data(), line->size()));
   }
   write_bare_keyword(map, "mapend");
 }

@@ -55,8 +55,9 @@ int main(int argc, char** argv) {
     report_cannot_read(console, level_path);
     return status_failed;
   }
-  const std::string map_host_path = fs.beside(level_host_path, final_component(map_path));
-  if (is_input_file(level_path, *level, map_host_path)) {
+  const host_lookup map_host = fs.beside(level_host_path, final_component(map_path));
+  const std::string& map_host_path = map_host.path;
+  if (is_input_file(level_path, *level, map_host)) {
     report_is_input_file(console, map_path);
     return status_failed;
   }
