@@ -43,7 +43,7 @@ char* text_reader::byte_buffer::reserve_tail(std::size_t n) {
 }
 
 void text_reader::byte_buffer::erase_front(std::size_t n) {
-  std::memmove(bytes_.get(), bytes_.get() + n, size_ - n);
+  if (n < size_) std::memmove(bytes_.get(), bytes_.get() + n, size_ - n);
   size_ -= n;
 }
 
@@ -85,7 +85,8 @@ std::optional<std::string_view> text_reader::read_line(std::size_t max_chars) {
     const std::size_t look = std::min(available, max_chars);
     const char* start = text_.data() + pos_;
     std::size_t n = 0;
-    if (const void* lf = std::memchr(start, '\n', look))
+    // No buffer at all before the first read: memchr must not see a null pointer.
+    if (const void* lf = look > 0 ? std::memchr(start, '\n', look) : nullptr)
       n = static_cast<const char*>(lf) - start + 1;
     else if (available >= max_chars)
       n = max_chars;

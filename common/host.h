@@ -14,7 +14,8 @@
 
 enum class entry_kind { missing, regular, directory, other };
 
-/// What makes two names one file (device and inode on POSIX).
+/// What makes two names one file (device and inode on POSIX, volume and file index on
+/// Windows).
 struct file_identity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
@@ -57,12 +58,17 @@ entry_kind host_entry_kind(const std::string& path);
 bool host_entry_exists(const std::string& path);
 /// The identity of the file `path` names, following symbolic links.
 std::optional<file_identity> host_identity(const std::string& path);
+/// The last component of host path `path`.
+std::string_view host_file_name(std::string_view path);
+/// True when the entry `path` names is hidden as the host sees it.
+bool host_is_hidden(const std::string& path);
 /// Removes the file `path` names (a symbolic link itself, not its target).
 bool host_remove(const std::string& path);
 /// One name in a directory listing.
 struct host_dir_entry {
   std::string name;
   bool regular = false;  ///< known to be a regular file without a further look; false also when unknown
+  bool hidden = false;   ///< hidden as the host sees it (a name beginning with "." on POSIX)
 };
 /// The entries of directory `path`, "." and ".." left out; nothing when it cannot be listed.
 std::optional<std::vector<host_dir_entry>> host_list_directory(const std::string& path);

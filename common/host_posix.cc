@@ -104,6 +104,10 @@ std::optional<file_identity> host_identity(const std::string& path) {
   return identity_of(st);
 }
 
+std::string_view host_file_name(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+bool host_is_hidden(const std::string& path) { return host_file_name(path).starts_with('.'); }
+
 bool host_remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 std::optional<std::vector<host_dir_entry>> host_list_directory(const std::string& path) {
@@ -113,7 +117,7 @@ std::optional<std::vector<host_dir_entry>> host_list_directory(const std::string
   while (const dirent* entry = ::readdir(dir)) {
     const std::string_view name = entry->d_name;
     // d_type saves a stat per file where the file system fills it in.
-    if (name != "." && name != "..") entries.push_back({std::string(name), entry->d_type == DT_REG});
+    if (name != "." && name != "..") entries.push_back({std::string(name), entry->d_type == DT_REG, name[0] == '.'});
   }
   ::closedir(dir);
   return entries;

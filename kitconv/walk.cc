@@ -13,10 +13,9 @@
 
 namespace {
 
-std::string_view host_name(std::string_view host_path) { return host_path.substr(host_path.rfind('/') + 1); }
-
-bool is_ordinary(std::string_view name, const std::string& host_path, bool known_regular) {
-  return !name.empty() && name.front() != '.' && (known_regular || host_entry_kind(host_path) == entry_kind::regular);
+bool is_ordinary(const host_dir_entry& entry, const std::string& host_path) {
+  return !entry.name.empty() && !entry.hidden &&
+         (entry.regular || host_entry_kind(host_path) == entry_kind::regular);
 }
 
 }  // namespace
@@ -29,14 +28,16 @@ void walk_pattern(dos_fs& fs, std::string_view pattern, const std::function<void
   const std::string_view last = final_component(pattern);
   const std::string_view dos_dir = pattern.substr(0, pattern.size() - last.size());
   const std::string host_dir = dos_dir.empty() ? std::string() : fs.resolve(dos_dir);
-  const auto visit = [&](std::string_view name, bool known_regular) {
-    const std::string host_path = join_host_path(host_dir, name);
-    if (!is_ordinary(name, host_path, known_regular)) return;
-    action({ascii_upper(std::string(dos_dir) + std::string(name)), host_path});
+  const auto visit = [&](const host_dir_entry& entry) {
+    const std::string host_path = join_host_path(host_dir, entry.name);
+    if (!is_ordinary(entry, host_path)) return;
+    action({ascii_upper(std::string(dos_dir) + entry.name), host_path});
   };
 
   if (!has_wildcards(last)) {
-    if (!last.empty()) visit(host_name(fs.lookup(host_dir, last).path), false);
+    if (last.empty()) return;
+    const std::string host_path = fs.lookup(host_dir, last).path;
+    visit({std::string(host_file_name(host_path)), false, host_is_hidden(host_path)});
     return;
   }
   std::vector<host_dir_entry> matches;
@@ -45,5 +46,5 @@ void walk_pattern(dos_fs& fs, std::string_view pattern, const std::function<void
   });
   std::sort(matches.begin(), matches.end(),
             [](const host_dir_entry& a, const host_dir_entry& b) { return a.name < b.name; });
-  for (const host_dir_entry& entry : matches) visit(entry.name, entry.regular);
+  for (const host_dir_entry& entry : matches) visit(entry);
 }

@@ -14,8 +14,8 @@ struct found_file {
 };
 
 /// Calls `action` for every ordinary file that `pattern` matches, in ascending byte order
-/// of the names. Ordinary means a regular file (or a link to one) whose name does not
-/// begin with "."; directories, devices and broken links are never matched. A pattern
+/// of the names. Ordinary means a regular file (or a link to one) that the host does not
+/// hide; directories, devices and broken links are never matched. A pattern
 /// without "*" or "?" names one file. Nothing happens when nothing matches or the
 /// directory does not exist; subdirectories are never entered.
 void walk_pattern(dos_fs& fs, std::string_view pattern, const std::function<void(const found_file&)>& action);

@@ -99,11 +99,22 @@ run_result temp_dir::run(const std::string& program, const std::vector<std::stri
   if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) result.status = WEXITSTATUS(status);
   result.out = read_file(out_path);
   result.err = read_file(err_path);
+  if (windows_programs()) {
+    std::string lf_only;
+    for (std::size_t i = 0; i < result.out.size(); ++i) {
+      if (result.out[i] == '\r' && i + 1 < result.out.size() && result.out[i + 1] == '\n') continue;
+      if (result.out[i] == '\n' && (i == 0 || result.out[i - 1] != '\r')) ADD_FAILURE() << "console line without CR LF";
+      lf_only += result.out[i];
+    }
+    result.out = lf_only;
+  }
   return result;
 }
 
 std::string kitconv_program() { return GRAVOK_KITCONV; }
 std::string levconv_program() { return GRAVOK_LEVCONV; }
+bool windows_programs() { return GRAVOK_WINDOWS_PROGRAMS; }
+char root_drive() { return windows_programs() ? 'Z' : 'C'; }
 
 std::string after_banner(const std::string& output, std::string_view program, std::string_view version) {
   const std::size_t end = output.find("\n\n");

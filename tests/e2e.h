@@ -43,6 +43,14 @@ class temp_dir {
 std::string kitconv_program();
 std::string levconv_program();
 
+/// True when the programs under test are Windows builds (run under Wine). Their console
+/// lines end with CR LF, which run() checks and turns into LF; map files are the same.
+bool windows_programs();
+
+/// The drive letter under which a Windows program sees the host's root directory and
+/// the test's working directory (Wine's Z:); any letter for the host's own programs.
+char root_drive();
+
 /// `output` without its banner line and the empty line after it; the banner must read
 /// "<program> <version> - Tolvane HH:MM:SS Mmm dd yyyy".
 std::string after_banner(const std::string& output, std::string_view program, std::string_view version);

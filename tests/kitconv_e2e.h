@@ -27,6 +27,12 @@ inline std::string ascii_upper_for_test(std::string text) {
   return text;
 }
 
+inline std::string ascii_lower_for_test(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
 struct kitconv_run {
   int status;
   std::string console;  // after the banner

@@ -86,10 +86,11 @@ TEST(Kitconv, DriveLetterPatterns) {
   dir.write("here.cav", zero_cave);
   std::string absolute = (dir.work() / "caves").string();
   std::replace(absolute.begin(), absolute.end(), '/', '\\');
-  const kitconv_run r = kitconv(dir, {"c:" + absolute + "\\*.cav", "C:*.CAV"});
+  const std::string drive(1, root_drive());
+  const kitconv_run r = kitconv(dir, {ascii_lower_for_test(drive) + ":" + absolute + "\\*.cav", drive + ":*.CAV"});
   EXPECT_EQ(0, r.status);
-  EXPECT_EQ("C:" + ascii_upper_for_test(absolute) + "\\CAVE.CAV => C:" + ascii_upper_for_test(absolute) +
-                "\\CAVE.MAP\nC:HERE.CAV => C:HERE.MAP\n",
+  EXPECT_EQ(drive + ":" + ascii_upper_for_test(absolute) + "\\CAVE.CAV => " + drive + ":" +
+                ascii_upper_for_test(absolute) + "\\CAVE.MAP\n" + drive + ":HERE.CAV => " + drive + ":HERE.MAP\n",
             r.console);
   EXPECT_EQ(zero_cave_map("CAVE"), dir.read("caves/CAVE.MAP"));
   EXPECT_EQ(zero_cave_map("HERE"), dir.read("HERE.MAP"));
@@ -130,6 +131,7 @@ TEST(Kitconv, MapNameThatIsADirectory) {
 }
 
 TEST(Kitconv, FailedWriteRemovesTheMapFile) {
+  if (windows_programs()) GTEST_SKIP() << "a full disk is made with a link to /dev/full, which Windows has not";
   temp_dir dir;
   dir.write("a.cav", zero_cave);
   dir.write("b.cav", zero_cave);

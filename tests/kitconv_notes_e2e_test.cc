@@ -81,6 +81,7 @@ TEST(KitconvNotes, NotesFileNameInAnyCase) {
       {{}, ""},
   };
   for (const Case& c : cases) {
+    if (windows_programs() && c.names.size() > 1) continue;  // Windows holds one spelling of a name
     temp_dir dir;
     dir.write("x.cav", zero_cave);
     for (const std::string& name : c.names) dir.write(name, "[X.CAV]\nauthor " + name + "\n");

@@ -125,6 +125,8 @@ TEST(Levconv, Failures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // A full disk is made with a link to /dev/full, which Windows has not.
+    if (windows_programs() && c.argument == "level") continue;
     temp_dir dir;
     dir.write("LEVEL.XBD", "1 1\nB\n");
     dir.write("LEVEL.map", "old map");
@@ -186,7 +188,7 @@ TEST(Levconv, MissingExtensionlessLevel) {
 TEST(Levconv, DosPaths) {
   temp_dir dir;
   dir.write("levels/Set1/level.xbd", "1 1\nB\n");
-  const levconv_run r = levconv(dir, {"C:LEVELS\\SET1\\LEVEL"});
+  const levconv_run r = levconv(dir, {std::string(1, root_drive()) + ":LEVELS\\SET1\\LEVEL"});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(empty_header_lines(1, 1) + "a\r\nmapend\r\n", dir.read("levels/Set1/LEVEL.MAP"));
 }
