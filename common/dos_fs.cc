@@ -33,13 +33,6 @@ std::string listing_key(std::string_view dir) {
 
 }  // namespace
 
-bool fold_order::operator()(std::string_view a, std::string_view b) const {
-  const int folded = compare_folded(a, b);
-  return folded != 0 ? folded < 0 : a < b;
-}
-bool fold_order::operator()(std::string_view a, key b) const { return compare_folded(a, b.name) < 0; }
-bool fold_order::operator()(key a, std::string_view b) const { return compare_folded(a.name, b) < 0; }
-
 std::string join_host_path(std::string_view dir, std::string_view name) {
   std::string path(dir);
   if (!path.empty() && path.back() != '/') path += '/';
@@ -53,8 +46,10 @@ const dos_fs::listing& dos_fs::list(const std::string& host_dir) {
   if (fresh) {
     if (auto entries = host_list_directory(key)) {
       it->second = std::move(*entries);
-      std::sort(it->second.begin(), it->second.end(),
-                [](const host_dir_entry& a, const host_dir_entry& b) { return fold_order()(a.name, b.name); });
+      std::sort(it->second.begin(), it->second.end(), [](const host_dir_entry& a, const host_dir_entry& b) {
+        const int folded = compare_folded(a.name, b.name);
+        return folded != 0 ? folded < 0 : a.name < b.name;
+      });
     }
   }
   return it->second;
@@ -65,8 +60,9 @@ namespace {
 // The name of `names` that `name` finds: the same name if listed, otherwise the first
 // in byte order that matches it ignoring case; nothing when none matches.
 const std::string* find_listed(const std::vector<host_dir_entry>& names, std::string_view name) {
-  auto it = std::lower_bound(names.begin(), names.end(), fold_order::key{name},
-                             [](const host_dir_entry& e, fold_order::key k) { return fold_order()(e.name, k); });
+  auto it = std::lower_bound(names.begin(), names.end(), name, [](const host_dir_entry& e, std::string_view n) {
+    return compare_folded(e.name, n) < 0;
+  });
   const std::string* first = nullptr;
   for (; it != names.end() && compare_folded(it->name, name) == 0; ++it) {
     if (it->name == name) return &it->name;

@@ -6,7 +6,8 @@
 // Each directory is listed at most once per run and kept, so looking up thousands of
 // files in one directory stays linear in their number. A listing is not updated when
 // the run creates files; the programs create upper-case names, which a lookup tries
-// as such when the listing has no match.
+// as such when the listing has no match. On Windows the system's own rules are
+// these, so dos_fs_win.cc hands DOS paths to it unchanged.
 #pragma once
 
 #include <functional>
@@ -16,18 +17,6 @@
 #include <vector>
 
 #include "host.h"
-
-/// Orders names by their upper-cased form first and their bytes second, so the names that
-/// match one name ignoring case stand together, the first in byte order leading.
-struct fold_order {
-  using is_transparent = void;
-  struct key {
-    std::string_view name;  ///< compared ignoring case only
-  };
-  bool operator()(std::string_view a, std::string_view b) const;
-  bool operator()(std::string_view a, key b) const;
-  bool operator()(key a, std::string_view b) const;
-};
 
 /// Where a name was found on the host.
 struct host_lookup {
@@ -57,7 +46,9 @@ class dos_fs {
   void for_each_entry(const std::string& host_dir, const std::function<void(const host_dir_entry&)>& visit);
 
  private:
-  using listing = std::vector<host_dir_entry>;  // sorted by fold_order of the names
+  // The entries sorted by upper-cased name, then by bytes, so the names that match one
+  // name ignoring case stand together, the first in byte order leading.
+  using listing = std::vector<host_dir_entry>;
   const listing& list(const std::string& host_dir);
   host_lookup step(const std::string& dir, std::string_view component, bool final);
 
