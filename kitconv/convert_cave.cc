@@ -30,12 +30,11 @@ bool convert_cave(const cave_run& run, std::string_view path, const std::string&
 
   const std::string map_path = force_extension(path, map_extension);
   const host_lookup map_host = run.fs.beside(host_path, final_component(map_path));
-  const std::string& map_host_path = map_host.path;
   if (is_input_file(path, *cave, map_host)) {
     report_is_input_file(run.console, map_path);
     return false;
   }
-  auto map = host_file::create(map_host_path);
+  auto map = host_file::create(map_host.path);
   if (!map) {
     report_cannot_write(run.console, map_path);
     return false;
@@ -46,7 +45,7 @@ bool convert_cave(const cave_run& run, std::string_view path, const std::string&
   write_cave_map(out, read_cave_block(*cave), split_path(final_component(path)).name);
   append_cave_notes(path, run.notes, out, run.console);
   print(run.console, {"\n"});
-  if (!finish_map_file(out, *map, map_host_path)) {
+  if (!finish_map_file(out, *map, map_host.path)) {
     report_cannot_write(run.console, map_path);
     return false;
   }

@@ -24,15 +24,16 @@ constexpr std::string_view usage_text =
     "\n"
     "Converts X-BoulderDash files to Gravok Format.\n";
 
-// Opens the level file named by `argument`: NAME.XBD when the argument has no extension,
-// or, when no NAME.XBD exists, NAME itself (the game names its levels without one).
-std::optional<host_file> open_level(dos_fs& fs, std::string_view argument, std::string& host_path) {
-  host_path = fs.resolve(default_extension(argument, level_extension));
-  if (full_extension(argument).empty() && host_entry_kind(host_path) == entry_kind::missing) {
-    const std::string bare = fs.resolve(argument);
-    if (host_entry_kind(bare) == entry_kind::regular) host_path = bare;
+// The host path of the level file that `argument` names: NAME.XBD when the argument
+// has no extension, or, when no NAME.XBD exists, NAME itself (the game names its levels
+// without one).
+std::string find_level(dos_fs& fs, std::string_view argument) {
+  std::string path = fs.resolve(default_extension(argument, level_extension));
+  if (full_extension(argument).empty() && host_entry_kind(path) == entry_kind::missing) {
+    std::string bare = fs.resolve(argument);
+    if (host_entry_kind(bare) == entry_kind::regular) return bare;
   }
-  return host_file::open_read(host_path);
+  return path;
 }
 
 }  // namespace
@@ -49,19 +50,18 @@ int main(int argc, char** argv) {
   const std::string level_path = default_extension(argument, level_extension);
   const std::string map_path = force_extension(argument, map_extension);
   dos_fs fs;
-  std::string level_host_path;
-  std::optional<host_file> level = open_level(fs, argument, level_host_path);
+  const std::string level_host_path = find_level(fs, argument);
+  std::optional<host_file> level = host_file::open_read(level_host_path);
   if (!level) {
     report_cannot_read(console, level_path);
     return status_failed;
   }
   const host_lookup map_host = fs.beside(level_host_path, final_component(map_path));
-  const std::string& map_host_path = map_host.path;
   if (is_input_file(level_path, *level, map_host)) {
     report_is_input_file(console, map_path);
     return status_failed;
   }
-  std::optional<host_file> map = host_file::create(map_host_path);
+  std::optional<host_file> map = host_file::create(map_host.path);
   if (!map) {
     report_cannot_write(console, map_path);
     return status_failed;
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     convert_level(in, out);
   }
   level.reset();  // the level file is closed before the map file
-  if (!finish_map_file(out, *map, map_host_path)) {
+  if (!finish_map_file(out, *map, map_host.path)) {
     report_cannot_write(console, map_path);
     return status_close_failed;
   }
