@@ -1,6 +1,7 @@
 // messages.h: the error lines both programs print on the console.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "byte_stream.h"
