@@ -8,8 +8,8 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 shift || true
-sizes=("${@:-1000 10000 20000}")
-read -r -a sizes <<<"${sizes[*]}"
+[ $# -gt 0 ] || set -- 1000 10000 20000
+sizes=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 gen="$build/obj/bench/make_bench_input"
